@@ -59,6 +59,8 @@ bool Application::SupportsHiDPI() {
     return supportsHiDPI;
 }
 
+void Application::MacOSNotificationReceived(const std::string& /*name*/) {}
+
 void RuntimeRegisterAppObject(std::shared_ptr<Application> application) {
     Trace("RuntimeRegisterAppObject " + (application ? application->Record().Name() : "Nil"));
     Registered() = std::move(application);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/delegate.h"
+#include "framework/distributed_notifications.h"
 #include "framework/menu_handler_table.h"
 #include "framework/object.h"
 
@@ -16,8 +17,9 @@ namespace fw {
 class MenuBar;
 
 // The application object: its version data, its menu bar, and the menu
-// handlers that serve a choice made in any window's bar.
-class Application : public Object {
+// handlers that serve a choice made in any window's bar. It takes the
+// desktop's distributed notifications, and does nothing with them.
+class Application : public Object, public MacOSDistributedNotifications::iNotify {
   public:
     static const ClassRecord& ClassInfo();
     const ClassRecord& Record() const override { return ClassInfo(); }
@@ -45,6 +47,10 @@ class Application : public Object {
     // High-resolution display support, switched on at start-up.
     static void SetSupportsHiDPI(bool value);
     static bool SupportsHiDPI();
+
+    // Does nothing: only macOS posts distributed notifications, and none
+    // reaches a program on Linux.
+    void MacOSNotificationReceived(const std::string& name) override;
 
   private:
     std::shared_ptr<fw::MenuBar> menuBar_;

@@ -18,6 +18,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "app/app_accessor.h"
@@ -26,6 +28,7 @@
 #include "app/menu.h"
 #include "app/startup.h"
 #include "framework/application.h"
+#include "framework/distributed_notifications.h"
 #include "framework/file_type.h"
 #include "framework/guard.h"
 #include "framework/menu_item.h"
@@ -269,6 +272,40 @@ TEST(Startup, TheApplicationHandlesEnableMenuItemsAndNoOtherEvent) {
     for (const auto& c : cases) {
         EXPECT_EQ(App()->IsEventImplemented(c.event), c.handled) << c.event;
     }
+}
+
+// The framework's notification interface, which the application object
+// takes as Application implements it: a notification passed on leaves it as
+// it was.
+TEST(Startup, TheApplicationTakesDistributedNotificationsAndIsLeftAsItWas) {
+    using fw::MacOSDistributedNotifications::iNotify;
+    static_assert(std::is_base_of_v<iNotify, HandleAboutMenu>);
+    // Application's own method: HandleAboutMenu does not override it.
+    static_assert(std::is_same_v<decltype(&HandleAboutMenu::MacOSNotificationReceived),
+                                 void (fw::Application::*)(const std::string&)>);
+    Started();
+    const std::shared_ptr<HandleAboutMenu> application = App();
+    ASSERT_TRUE(application);
+    auto* notify = dynamic_cast<iNotify*>(application.get());
+    ASSERT_NE(notify, nullptr);
+
+    const auto state = [&] {
+        const fw::Application::VersionData& v = application->Version();
+        return std::make_tuple(v.majorVersion, v.minorVersion, v.bugVersion, v.nonReleaseVersion,
+                               v.stageCode, v.longVersion, v.shortVersion, v.packageInfo,
+                               application->MenuBar(), application->MenuHandlers("AboutZOP"),
+                               application->MenuHandlers("AboutMenuItem"), fw::OpenWindows(),
+                               fw::GetAppObject());
+    };
+    const auto before = state();
+    std::vector<std::string> trace;
+    fw::SetRuntimeTrace([&](const std::string& line) { trace.push_back(line); });
+    notify->MacOSNotificationReceived("com.apple.screenIsLocked");
+    notify->MacOSNotificationReceived("");
+    QTest::qWait(0);
+    fw::SetRuntimeTrace({});
+    EXPECT_TRUE(state() == before);
+    EXPECT_EQ(trace, std::vector<std::string>{});
 }
 
 TEST(Startup, FileTypesAreBuiltCollectedAndEachRegisteredOnce) {

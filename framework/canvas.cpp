@@ -17,6 +17,12 @@ class CanvasWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         if (const auto picture = owner_.Backdrop()) {
             QPainter painter(this);
+            // On a scaled display Qt scales the picture to the device's
+            // pixels. Taken from the nearest picture pixel, each one would
+            // become one device pixel or two in turn at 1.5, and round dots
+            // crosses of uneven shape: it is filtered instead. Unscaled, the
+            // picture is copied pixel for pixel all the same.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(0, 0, picture->Image());
         }
     }

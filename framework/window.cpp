@@ -416,6 +416,7 @@ void Window::ApplyBackground() {
         palette.setColor(QPalette::Window, ToQColor(background_));
         content->setPalette(palette);
     }
+    widget_->ApplyWindowSystemBackground();
 }
 
 std::shared_ptr<Window> GetImplicitWindow(std::string_view className) {

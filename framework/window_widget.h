@@ -17,6 +17,10 @@ class WindowWidget : public QMainWindow {
     // the widget passes nothing on.
     void Detach();
     void SetContentSize(QSize size, bool fixed, QSize minimum, QSize maximum);
+    // Gives the window system the content's background for what Qt leaves
+    // unpainted (see window_widget.cpp); again whenever that background
+    // changes.
+    void ApplyWindowSystemBackground();
 
   protected:
     bool event(QEvent* event) override;

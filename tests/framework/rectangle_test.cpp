@@ -1,11 +1,18 @@
 // A rectangle's border covers whole device pixels at any scale: drawn into
 // an image with a device pixel ratio, its outermost pixels are border, never
 // fill, the border is the thickness times the ratio (rounded) in device
-// pixels, and the corners where the two colours meet stay mitred.
+// pixels, and the corners where the two colours meet stay mitred; drawn
+// through its window away from the origin, where its edges fall between
+// device pixels, nothing of it shows outside the device pixels that Qt
+// fills for its place.
 
 #include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
 #include <QWidget>
 
 #include <algorithm>
@@ -60,6 +67,10 @@ TEST_F(RectangleBorder, CoversWholeDevicePixelsAtEveryScale) {
         double ratio;
         double thickness;
         int rings;  // in device pixels
+        // Where the frame lies on its window, left and top. Away from the
+        // origin it is drawn through its parent, as a window draws its
+        // controls, and its edges may fall between device pixels.
+        int at = 0;
     };
     const Case cases[] = {
         // As the frame has always been drawn.
@@ -76,6 +87,8 @@ TEST_F(RectangleBorder, CoversWholeDevicePixelsAtEveryScale) {
         {2, std::nan(""), 0},
         // The whole frame: the rings stop at the middle.
         {2, 1e300, kHeight},
+        // At 4.5 device pixels from the window's corner, 45 by 30 wide.
+        {1.5, 1, 2, 3},
     };
     auto frame = Add<fw::Rectangle>();
     frame->SetWidth(kWidth);
@@ -86,12 +99,48 @@ TEST_F(RectangleBorder, CoversWholeDevicePixelsAtEveryScale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", thickness " << c.thickness);
         frame->SetBorderThickness(c.thickness);
-        const int w = static_cast<int>(std::lround(kWidth * c.ratio));
-        const int h = static_cast<int>(std::lround(kHeight * c.ratio));
-        QImage image(w, h, QImage::Format_ARGB32);
-        image.setDevicePixelRatio(c.ratio);
-        image.fill(kUnpainted);
-        frame->Widget()->render(&image);
+        frame->SetLeft(c.at);
+        frame->SetTop(c.at);
+        const auto device = [&](int logical) {
+            return static_cast<int>(std::lround(logical * c.ratio));
+        };
+        const int w = device(kWidth);
+        const int h = device(kHeight);
+        QImage image;
+        if (c.at == 0) {
+            image = QImage(w, h, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(c.ratio);
+            image.fill(kUnpainted);
+            frame->Widget()->render(&image);
+        } else {
+            // The window's controls, without its background, with as much
+            // room around the frame as it lies from the corner. Qt fills the
+            // device pixels whose edges its place rounds to: that is the
+            // frame.
+            QImage window(device(2 * c.at + kWidth), device(2 * c.at + kHeight),
+                          QImage::Format_ARGB32);
+            window.setDevicePixelRatio(c.ratio);
+            window.fill(kUnpainted);
+            frame->Widget()->parentWidget()->render(&window, QPoint(), QRegion(),
+                                                    QWidget::DrawChildren);
+            const QRect place(QPoint(device(c.at), device(c.at)),
+                              QPoint(device(c.at + kWidth) - 1, device(c.at + kHeight) - 1));
+            // As many device pixels as at the origin, for the checks below.
+            ASSERT_EQ(place.size(), QSize(w, h));
+            // Nothing of the frame in the ring of device pixels around it.
+            std::string around;
+            const QRect ring = place.adjusted(-1, -1, 1, 1);
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                for (int x = ring.left(); x <= ring.right(); ++x) {
+                    if (!place.contains(x, y) && window.pixelColor(x, y) != kUnpainted) {
+                        around += std::string(1, Shade(window.pixelColor(x, y))) + " at " +
+                                  std::to_string(x) + "," + std::to_string(y) + "; ";
+                    }
+                }
+            }
+            EXPECT_EQ(around, "") << "drawn outside the frame's device pixels";
+            image = window.copy(place);
+        }
 
         std::string picture, down, across;
         for (int y = 0; y < h; ++y) {

@@ -176,4 +176,8 @@ PlatformFailure ExplainPlatformFailure(const std::vector<QtReport>& reports,
     return failure;
 }
 
+bool RefusalExplains(const QtReport& report) {
+    return report.type == QtWarningMsg || report.type == QtCriticalMsg;
+}
+
 }  // namespace fw

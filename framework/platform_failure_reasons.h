@@ -37,4 +37,11 @@ struct PlatformFailure {
 PlatformFailure ExplainPlatformFailure(const std::vector<QtReport>& reports,
                                        const QString& fatalText);
 
+// Whether a start that the runtime refuses in its own words, once the
+// platform is up (no screen, a display that cannot draw), says what `report`
+// said: the refusal stands for the platform's warnings and errors on the
+// way, not for the debug output that a user asked for (QT_DEBUG_PLUGINS,
+// logging rules), which is still shown.
+bool RefusalExplains(const QtReport& report);
+
 }  // namespace fw

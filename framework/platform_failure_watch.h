@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace fw {
 
 struct PlatformFailure;
+struct QtReport;
 
 // Kept alive while the window platform comes up: the construction of the
 // application and the check that its windows can be shown. Qt reports a
@@ -26,15 +28,16 @@ struct PlatformFailure;
 // Everything written to standard error meanwhile, Qt's messages and what
 // other libraries write there themselves, is held back until the outcome is
 // known. If the platform comes up and can show windows, it is handed on
-// unchanged, in its order, when the watch ends; if the start is refused for
-// a reason that the runtime words itself, it is dropped, so that the user
-// reads that one line alone; a process that dies meanwhile shows it all
-// before it dies.
+// unchanged, in its order, when the watch ends; if the start is refused,
+// what the refusal's own words say is left out, so that without debug
+// output the user reads that one line alone; a process that dies meanwhile
+// shows it all before it dies.
 //
 // Qt's messages may come from any thread, also while a watch ends; one
 // that arrives after the end goes to the handler that was there before.
-// One watch at a time: a watch made while another one is active does
-// nothing.
+// That handler is called without any lock held, so it may itself wait for
+// a thread that logs. One watch at a time: a watch made while another one
+// is active does nothing.
 class PlatformFailureWatch {
   public:
     // `argv0` names the program in the message; it may be null.
@@ -42,8 +45,8 @@ class PlatformFailureWatch {
     ~PlatformFailureWatch();
 
     // The start goes no further, and the runtime says why in its own line:
-    // nothing that was said on the way, or is said until the watch ends, is
-    // handed on.
+    // what was said on the way, or is said until the watch ends, is handed
+    // on only where the refusal does not say it (RefusalExplains).
     void Discard();
     PlatformFailureWatch(const PlatformFailureWatch&) = delete;
     PlatformFailureWatch& operator=(const PlatformFailureWatch&) = delete;
@@ -56,16 +59,25 @@ class PlatformFailureWatch {
         std::string function;
         std::optional<std::string> category;
         QString text;
-        // Where the handler before the watch wrote it in the capture.
+        // Where the handler before the watch wrote it in the capture; known
+        // only where no other message was written at the same time.
+        bool placed = false;
         std::size_t begin = 0;
         std::size_t end = 0;
     };
+    using Lock = std::unique_lock<std::mutex>;
 
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
-    // These run under the lock that guards the active watch.
-    void Take(QtMsgType type, const QMessageLogContext& context, const QString& text);
-    [[noreturn]] void Fail(const QMessageLogContext& context, const QString& fatalText);
-    void HandOn(const Said& message) const;
+    // These are called with the lock that guards the active watch, and
+    // release it before they call out.
+    void Take(Lock& lock, QtMsgType type, const QMessageLogContext& context, const QString& text);
+    [[noreturn]] void Fail(Lock& lock, const QMessageLogContext& context, const QString& fatalText);
+    // Hands back what was held, less what `failure` explains; where nothing
+    // could be held, gives the messages that are still to be handed on.
+    std::vector<Said> HandBack(const PlatformFailure& failure);
+    std::vector<QtReport> Reports() const;
+    static void HandOn(QtMessageHandler to, const Said& message);
+    void HandOn(const Said& message) const { HandOn(previous_, message); }
     // What was captured, less what the failure's reasons say.
     std::string Unexplained(const std::string& captured, const PlatformFailure& failure) const;
 

@@ -12,6 +12,7 @@
 #include "framework/drawing_check.h"
 #include "framework/exceptions.h"
 #include "framework/platform_failure_watch.h"
+#include "framework/standard_descriptors.h"
 #include "framework/trace.h"
 #include "framework/window.h"
 
@@ -28,6 +29,7 @@ bool loopRunning = false;
 }  // namespace
 
 void RuntimeInit(int& argc, char** argv) {
+    OpenStandardDescriptors();
     Trace("RuntimeInit");
     if (!QCoreApplication::instance()) {
         PlatformFailureWatch watch(argc > 0 ? argv[0] : nullptr);

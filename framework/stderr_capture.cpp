@@ -1,205 +1,308 @@
 #include "framework/stderr_capture.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <link.h>
+#include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <ctime>
 
-// Defined only where a sanitizer's runtime is linked in. A sanitizer that
-// reports an error ends the process with _exit() unless it is told to
-// abort, and would take the capture, its own report included, with it.
-extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+#include "framework/ending_signals.h"
+#include "framework/sanitizer_death_callbacks.h"
 
 namespace fw {
 namespace {
 
-constexpr std::array kDeathSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Who has the capture. Only the thread that moves it out of kCapturing
+// touches its descriptors, and they are closed only after that, so a dying
+// thread never writes to a descriptor that has been closed and reused.
+enum State : int {
+    kIdle,
+    kStarting,
+    kCapturing,
+    kHandingBack,  // its owner ends it
+    kCopyingOut,   // a dying thread, or exit(), shows it
+    kCopiedOut,    // shown; its owner has only to close it
+};
 
 // Shared with the handlers of a dying process, which may run in any thread
-// at any moment: plain atomics, so that those handlers stay
-// async-signal-safe. Whoever takes pendingMemory first copies it out, so
-// that nothing is shown twice.
-std::atomic<bool> inUse{false};
-std::atomic<int> pendingMemory{-1};
-std::atomic<int> pendingRealStderr{-1};
-std::array<struct sigaction, kDeathSignals.size()> previousActions;
+// at any moment: everything they touch is an atomic or is set before the
+// capture becomes kCapturing, and they call async-signal-safe functions
+// alone.
+std::atomic<int> state{kIdle};
+std::atomic<pthread_t> busyThread{};
+std::atomic<pid_t> owner{0};
+int memory = -1;      // the in-memory file that stands in for descriptor 2
+int realStderr = -1;  // what descriptor 2 was before
 
-void OnDeathSignal(int signal, siginfo_t* info, void* context);
+class SignalsBlocked {
+  public:
+    SignalsBlocked() {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &before_);
+    }
+    ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsBlocked(const SignalsBlocked&) = delete;
+    SignalsBlocked& operator=(const SignalsBlocked&) = delete;
 
-void WriteAll(int fd, const char* data, std::size_t size) {
+  private:
+    sigset_t before_;
+};
+
+void PauseBriefly() {
+    const timespec moment{0, 100000};
+    nanosleep(&moment, nullptr);
+}
+
+// False where it could not write everything.
+bool WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = write(fd, data, size);
         if (written < 0 && errno == EINTR) {
             continue;
         }
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd, POLLOUT, 0};
+            if (poll(&ready, 1, -1) < 0 && errno != EINTR) {
+                return false;
+            }
+            continue;
+        }
         if (written <= 0) {
-            return;
+            return false;
         }
         data += written;
         size -= static_cast<std::size_t>(written);
     }
+    return true;
 }
 
-// Leaves alone a signal whose action someone else has set since.
-void RestoreSignalActions() {
-    for (std::size_t i = 0; i < kDeathSignals.size(); ++i) {
-        struct sigaction current {};
-        if (sigaction(kDeathSignals[i], nullptr, &current) == 0 &&
-            (current.sa_flags & SA_SIGINFO) && current.sa_sigaction == &OnDeathSignal) {
-            sigaction(kDeathSignals[i], &previousActions[i], nullptr);
+// Where the writes to the in-memory file end that are whole: a write holds
+// the file's position until it has ended, and so does asking for it.
+off_t WholeWritesEnd() {
+    return lseek(memory, 0, SEEK_CUR);
+}
+
+// Copies what the in-memory file holds from `offset` to `end` to `to`.
+void CopyHeld(off_t offset, off_t end, int to, bool& failed) {
+    char buffer[4096];
+    while (offset < end) {
+        const std::size_t wanted = static_cast<std::size_t>(
+            end - offset < static_cast<off_t>(sizeof buffer) ? end - offset : sizeof buffer);
+        const ssize_t got = pread(memory, buffer, wanted, offset);
+        if (got < 0 && errno == EINTR) {
+            continue;
         }
+        if (got <= 0) {
+            return;
+        }
+        failed = !WriteAll(to, buffer, static_cast<std::size_t>(got)) || failed;
+        offset += got;
     }
 }
 
-// Async-signal-safe: read, write, lseek and dup2 alone.
+// Opened once more by its path, the file's writes hold its position while
+// they last, as a regular file's do, which a file made by memfd_create()
+// alone does not: so the hand-back can wait for a write in flight.
+int MakeInMemoryFile() {
+    const int made = memfd_create("stderr", MFD_CLOEXEC);
+    if (made < 0) {
+        return made;
+    }
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", made);
+    const int reopened = open(path, O_RDWR | O_CLOEXEC);
+    if (reopened < 0) {
+        return made;
+    }
+    close(made);
+    return reopened;
+}
+
+bool SigpipePending() {
+    sigset_t pending;
+    return sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+}
+
+// Ignoring a signal discards it where it is pending.
+void DiscardPendingSigpipe() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction before {};
+    if (sigaction(SIGPIPE, &ignore, &before) == 0) {
+        sigaction(SIGPIPE, &before, nullptr);
+    }
+}
+
+// Makes the calling thread the one that ends the capture, as `how`
+// (kHandingBack or kCopyingOut), where it is still kCapturing. Where another
+// thread is handing it back or copying it out, it waits for that thread: a
+// dying thread that copies out ends the process, and then this wait with
+// it. False where there is nothing left to end; a capture that is still
+// starting has taken nothing yet.
+bool Take(int how) {
+    for (;;) {
+        int expected = kCapturing;
+        if (state.compare_exchange_strong(expected, how)) {
+            busyThread = pthread_self();
+            return true;
+        }
+        const bool busy = expected == kHandingBack || expected == kCopyingOut;
+        // The same thread, dying while it is busy with the capture itself
+        // (a sanitizer's report), would wait for itself.
+        if (!busy || pthread_equal(busyThread.load(), pthread_self())) {
+            return false;
+        }
+        PauseBriefly();
+    }
+}
+
+// Writes `shown`, then what was taken past `replaced`, to the real standard
+// error, and puts it back as descriptor 2; then what reached the in-memory
+// file as that happened. A write that another thread begins after that
+// comes after it all. The caller has taken the capture.
+void Emit(const char* shown, std::size_t shownSize, std::size_t replaced) {
+    SignalsBlocked blocked;
+    const bool sigpipeWasPending = SigpipePending();
+    bool failed = !WriteAll(realStderr, shown, shownSize);
+    // Until little is left: what reaches the in-memory file after the switch
+    // is copied in among what other threads then write straight out, where
+    // only a short piece goes out in one piece.
+    off_t at = static_cast<off_t>(replaced);
+    for (int round = 0; round < 8; ++round) {
+        const off_t whole = WholeWritesEnd();
+        if (whole - at < 512) {
+            break;
+        }
+        CopyHeld(at, whole, realStderr, failed);
+        at = whole;
+    }
+    dup2(realStderr, STDERR_FILENO);
+    const off_t end = WholeWritesEnd();
+    CopyHeld(at, end, realStderr, failed);
+    // A thread that found the file as descriptor 2 just before the switch
+    // may not have begun its write yet; it ends there a moment later.
+    PauseBriefly();
+    CopyHeld(end, WholeWritesEnd(), realStderr, failed);
+    // A standard error that nobody reads must not decide how the process
+    // ends.
+    if (failed && !sigpipeWasPending) {
+        DiscardPendingSigpipe();
+    }
+}
+
+// Async-signal-safe: the handler of every death while a capture is active.
 void CopyOutForDeath() {
-    const int savedErrno = errno;
-    const int real = pendingRealStderr.load();
-    const int memory = pendingMemory.exchange(-1);
-    if (memory >= 0 && real >= 0) {
-        dup2(real, STDERR_FILENO);
-        char buffer[4096];
-        if (lseek(memory, 0, SEEK_SET) == 0) {
-            for (;;) {
-                const ssize_t got = read(memory, buffer, sizeof buffer);
-                if (got < 0 && errno == EINTR) {
-                    continue;
-                }
-                if (got <= 0) {
-                    break;
-                }
-                WriteAll(STDERR_FILENO, buffer, static_cast<std::size_t>(got));
-            }
-        }
-    }
-    errno = savedErrno;
-}
-
-void OnDeathSignal(int signal, siginfo_t* info, void*) {
-    CopyOutForDeath();
-    RestoreSignalActions();
-    // A signal that was sent (kill, raise, abort) is sent once more, to be
-    // delivered under the previous action as this handler returns. A fault
-    // needs nothing: the instruction runs again and faults again, and a
-    // sanitizer's handler then sees the fault itself.
-    if (info->si_code <= 0) {
-        raise(signal);
-    }
-}
-
-// Each sanitizer runtime keeps its own callback, and GCC links the address
-// and the undefined-behaviour sanitizers' as separate libraries, of which
-// the weak symbol finds only the first.
-void SetSanitizerDeathCallbacks(void (*callback)()) {
-    if (!__sanitizer_set_death_callback) {
+    if (getpid() != owner.load()) {
         return;
     }
-    __sanitizer_set_death_callback(callback);
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            if (!info->dlpi_name || !std::strstr(info->dlpi_name, "san")) {
-                return 0;
-            }
-            if (void* library = dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD)) {
-                using Setter = void (*)(void (*)());
-                if (const auto set = reinterpret_cast<Setter>(
-                        dlsym(library, "__sanitizer_set_death_callback"))) {
-                    set(*static_cast<void (**)()>(data));
-                }
-                dlclose(library);
-            }
-            return 0;
-        },
-        &callback);
+    const int savedErrno = errno;
+    if (Take(kCopyingOut)) {
+        Emit(nullptr, 0, 0);
+        busyThread = pthread_t{};
+        state = kCopiedOut;
+    }
+    errno = savedErrno;
 }
 
 }  // namespace
 
 StderrCapture::StderrCapture() {
-    if (inUse.exchange(true)) {
+    int expected = kIdle;
+    if (!state.compare_exchange_strong(expected, kStarting)) {
         return;
     }
     std::fflush(stderr);
-    realStderr_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    if (realStderr_ >= 0) {
-        memory_ = memfd_create("stderr", MFD_CLOEXEC);
+    const SignalsBlocked blocked;
+    const int real = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int inMemory = real >= 0 ? MakeInMemoryFile() : -1;
+    if (inMemory >= 0) {
+        memory = inMemory;
+        realStderr = real;
+        owner = getpid();
+        // A library that calls exit() while a capture is active.
+        [[maybe_unused]] static const int atExit = std::atexit(&CopyOutForDeath);
+        SetSanitizerDeathCallbacks(&CopyOutForDeath);
+        WatchEndingSignals(&CopyOutForDeath);
+        active_ = dup2(inMemory, STDERR_FILENO) >= 0;
     }
-    if (memory_ < 0 || dup2(memory_, STDERR_FILENO) < 0) {
-        for (const int fd : {memory_, realStderr_}) {
+    if (!active_) {
+        if (inMemory >= 0) {
+            StopWatchingEndingSignals();
+            SetSanitizerDeathCallbacks(nullptr);
+        }
+        for (const int fd : {inMemory, real}) {
             if (fd >= 0) {
                 close(fd);
             }
         }
-        memory_ = realStderr_ = -1;
-        inUse = false;
-        return;
+        memory = realStderr = -1;
     }
-    pendingRealStderr = realStderr_;
-    pendingMemory = memory_;
-    // A library that calls exit() while the capture is active.
-    [[maybe_unused]] static const int atExit = std::atexit(&CopyOutForDeath);
-    struct sigaction action {};
-    action.sa_sigaction = &OnDeathSignal;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < kDeathSignals.size(); ++i) {
-        sigaction(kDeathSignals[i], &action, &previousActions[i]);
-    }
-    SetSanitizerDeathCallbacks(&CopyOutForDeath);
+    state = active_ ? kCapturing : kIdle;
 }
 
 StderrCapture::~StderrCapture() {
-    if (Active()) {
-        Write(Finish());
+    HandBack();
+}
+
+std::string StderrCapture::Held() const {
+    std::string bytes;
+    if (!active_) {
+        return bytes;
     }
+    const off_t end = WholeWritesEnd();
+    char buffer[4096];
+    while (static_cast<off_t>(bytes.size()) < end) {
+        const ssize_t got = pread(memory, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(end)));
+    return bytes;
 }
 
-std::size_t StderrCapture::Size() const {
+std::size_t StderrCapture::Taken() {
     struct stat status {};
-    return Active() && fstat(memory_, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    return state.load() == kCapturing && fstat(memory, &status) == 0
+               ? static_cast<std::size_t>(status.st_size)
+               : 0;
 }
 
-std::string StderrCapture::Finish() {
-    if (!Active()) {
-        return {};
+void StderrCapture::HandBack(std::string_view shown, std::size_t replaced) {
+    if (!active_) {
+        return;
+    }
+    active_ = false;
+    std::fflush(stderr);
+    const SignalsBlocked blocked;
+    // Where a dying thread has shown it all already and let the process go
+    // on (a handler of the program's own that returned), only the closing
+    // is left.
+    if (Take(kHandingBack)) {
+        Emit(shown.data(), shown.size(), replaced);
     }
     SetSanitizerDeathCallbacks(nullptr);
-    // Still there unless a dying thread has copied it out already.
-    const int memory = pendingMemory.exchange(-1);
-    std::fflush(stderr);
-    dup2(realStderr_, STDERR_FILENO);
-    RestoreSignalActions();
-    pendingRealStderr = -1;
-    std::string bytes;
-    if (memory >= 0) {
-        char buffer[4096];
-        for (;;) {
-            const ssize_t got =
-                pread(memory, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                break;
-            }
-            bytes.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    close(memory_);
-    close(realStderr_);
-    memory_ = realStderr_ = -1;
-    inUse = false;
-    return bytes;
+    StopWatchingEndingSignals();
+    close(memory);
+    close(realStderr);
+    memory = realStderr = -1;
+    busyThread = pthread_t{};
+    state = kIdle;
 }
 
 void StderrCapture::Write(std::string_view bytes) {

@@ -11,10 +11,16 @@ namespace fw {
 // of any library, in the order in which they were written, so that its
 // owner can decide afterwards what of it the user reads.
 //
-// A process that dies meanwhile loses none of it: on a crash (SIGSEGV,
-// SIGBUS, SIGFPE, SIGILL, SIGABRT), on exit() and on a sanitizer's report,
-// what was taken is copied to the real standard error first, and the death
-// goes on as it would have gone without the capture.
+// A process that dies meanwhile loses none of it: on a signal whose default
+// action ends the process (a crash, a stack overflow, Ctrl+C, kill), on
+// exit() and on a sanitizer's report, what was taken is copied to the real
+// standard error first, and the death goes on as it would have gone
+// without the capture. Only the process that made the capture copies out,
+// never a child forked meanwhile; the first thread to copy out or hand back
+// owns the copy, and any other that dies meanwhile waits until it is done,
+// so nothing is shown twice or cut short, and no descriptor is closed while
+// a dying thread may use it. Writing the copy to a pipe that nobody reads
+// does not turn the death into one by SIGPIPE.
 //
 // Where standard error cannot be duplicated (closed, or no descriptor free)
 // or no in-memory file can be made, nothing is taken and every write goes
@@ -23,26 +29,32 @@ namespace fw {
 class StderrCapture {
   public:
     StderrCapture();
-    // Still active: puts standard error back and copies what was taken to it.
+    // Still active: hands back everything taken, unchanged.
     ~StderrCapture();
     StderrCapture(const StderrCapture&) = delete;
     StderrCapture& operator=(const StderrCapture&) = delete;
 
-    bool Active() const { return memory_ >= 0; }
+    bool Active() const { return active_; }
 
-    // The number of bytes taken so far.
-    std::size_t Size() const;
+    // A copy of what has been taken so far.
+    std::string Held() const;
 
-    // Puts standard error back and returns what was taken; from then on the
-    // capture is inactive.
-    std::string Finish();
+    // How many bytes the active capture has taken so far, from any thread;
+    // what it says once no capture is active means nothing.
+    static std::size_t Taken();
+
+    // Ends the capture: writes `shown` to the real standard error in place
+    // of the first `replaced` bytes taken, then everything taken after
+    // them, unchanged, and puts standard error back. What any thread writes
+    // from then on comes after it all.
+    void HandBack(std::string_view shown, std::size_t replaced);
+    void HandBack() { HandBack({}, 0); }
 
     // Writes all of `bytes` to standard error, whatever descriptor 2 is now.
     static void Write(std::string_view bytes);
 
   private:
-    int memory_ = -1;      // the in-memory file that stands in for descriptor 2
-    int realStderr_ = -1;  // what descriptor 2 was before
+    bool active_ = false;
 };
 
 }  // namespace fw

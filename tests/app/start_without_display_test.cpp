@@ -5,13 +5,22 @@
 // draws, scaled for a high-resolution screen or not, it runs.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -119,6 +128,11 @@ TEST(StartWithoutDisplay, EndsWithItsOwnLineWhereNoWaylandCompositorRuns) {
          "nerq: cannot start: no Wayland display can be reached (XDG_RUNTIME_DIR is not set)\n"},
         {"the EGL platform, no runtime directory",
          "wayland-egl",
+         {},
+         "nerq: cannot start: no Wayland display can be reached (XDG_RUNTIME_DIR is not set)\n"},
+        // Two plugins tried in turn that fail alike give the reason once.
+        {"both, no runtime directory",
+         "wayland;wayland-egl",
          {},
          "nerq: cannot start: no Wayland display can be reached (XDG_RUNTIME_DIR is not set)\n"},
     };
@@ -253,6 +267,148 @@ TEST(StartOnXvfb, RunsOnEveryDisplayThatDrawsScaledOrNot) {
                   "")
             << seen;
     }
+}
+
+// An X display whose server takes connections and never answers them: a
+// start held there waits as long as the user lets it.
+class SilentXServer {
+  public:
+    SilentXServer() {
+        mkdir("/tmp/.X11-unix", 01777);
+        const QString display = DisplayWithoutServer();
+        const std::string path = "/tmp/.X11-unix/X" + display.mid(1).toStdString();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket_ >= 0 &&
+            bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            listen(socket_, 8) == 0) {
+            path_ = path;
+            display_ = display;
+        }
+    }
+    ~SilentXServer() {
+        if (socket_ >= 0) {
+            close(socket_);
+        }
+        if (!path_.empty()) {
+            unlink(path_.c_str());
+        }
+    }
+    SilentXServer(const SilentXServer&) = delete;
+    SilentXServer& operator=(const SilentXServer&) = delete;
+
+    const QString& Display() const { return display_; }
+    // Whether a client has come within `ms`: it then waits for the answer.
+    bool AwaitClient(int ms) const {
+        pollfd waiting{socket_, POLLIN, 0};
+        return poll(&waiting, 1, ms) == 1;
+    }
+
+  private:
+    int socket_ = -1;
+    std::string path_;
+    QString display_;
+};
+
+// A start that hangs, held by a display that never answers, ended from
+// outside: Ctrl+C, a closed terminal, kill, a launcher giving up. What Qt
+// had said by then (here, the debug output of its plugins, which the user
+// asked for) is there to read, and the process ends by that signal, as it
+// would have without the program's holding back.
+TEST(StartWithoutDisplay, ASignalThatEndsAHangingStartShowsWhatWasSaid) {
+    const std::vector<int> endings = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+    std::vector<std::unique_ptr<SilentXServer>> servers;
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        const SilentXServer& server = *servers.emplace_back(std::make_unique<SilentXServer>());
+        ASSERT_FALSE(server.Display().isEmpty());
+        QProcessEnvironment environment = PlatformEnvironment("xcb", server.Display());
+        environment.insert("QT_DEBUG_PLUGINS", "1");
+        QProcess& start = *starts.emplace_back(std::make_unique<QProcess>());
+        start.setProcessEnvironment(environment);
+        // No core files from the signals whose default leaves one.
+        start.setChildProcessModifier([] {
+            const rlimit none{0, 0};
+            setrlimit(RLIMIT_CORE, &none);
+        });
+        start.start(NERQ_PROGRAM);
+        ASSERT_TRUE(start.waitForStarted(30000));
+    }
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        SCOPED_TRACE(strsignal(endings[i]));
+        QProcess& start = *starts[i];
+        ASSERT_TRUE(servers[i]->AwaitClient(60000)) << "the program never reached the display";
+        kill(static_cast<pid_t>(start.processId()), endings[i]);
+        ASSERT_TRUE(start.waitForFinished(30000));
+        const std::string err = start.readAllStandardError().toStdString();
+        EXPECT_EQ(start.exitStatus(), QProcess::CrashExit) << err;
+        EXPECT_EQ(start.exitCode(), endings[i]) << "ended by another signal\n" << err;
+        EXPECT_NE(err.find("libqxcb.so"), std::string::npos) << err;
+        EXPECT_EQ(Occurrences(err, "libqxcb.so\" loaded library"), 1u) << err;
+    }
+}
+
+// Debug output that the user asked for (QT_DEBUG_PLUGINS) is not what the
+// refusal says: what came before the one line is still there, whichever
+// way the start is refused.
+TEST(StartOnXvfb, KeepsTheDebugOutputAskedForBeforeItsLine) {
+    const XvfbServer server(8);
+    REQUIRE_RUNNING(server);
+    QProcessEnvironment debugging = server.ClientEnvironment();
+    debugging.insert("QT_DEBUG_PLUGINS", "1");
+    QProcessEnvironment unknown = debugging;
+    unknown.insert("QT_QPA_PLATFORM", "bogus");
+    const std::vector<ChildRun> runs =
+        RunChildrenIn({{debugging, NERQ_PROGRAM}, {unknown, NERQ_PROGRAM}});
+    const std::vector<std::string> lines = {
+        "nerq: cannot start: the X display \"" + server.Display().toStdString() +
+            "\" has 8-bit colour; windows need 15-bit colour or more\n",
+        "nerq: cannot start: there is no Qt platform plugin \"bogus\"; Qt's platform plugins are: ",
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "a display of too few colours" : "an unknown platform");
+        const ChildRun& run = runs[i];
+        ASSERT_TRUE(run.finished) << run.err;
+        EXPECT_EQ(run.exitCode, kCannotStart) << run.err;
+        const std::size_t debug = run.err.find("checking directory path");
+        const std::size_t line = run.err.find(lines[i]);
+        EXPECT_NE(line, std::string::npos) << run.err;
+        EXPECT_LT(debug, line) << run.err;
+    }
+}
+
+// Started without standard error (`nerq 2>&-`, as some launchers start
+// programs), the program starts, or is refused, as it would be with a
+// terminal: nothing that it or Qt writes there reaches the display's
+// connection in its place. Without XDG_RUNTIME_DIR Qt has a warning to give.
+TEST(StartOnXvfb, StartsAndIsRefusedAsUsualWithStandardErrorClosed) {
+    const auto servers = XvfbServer::Several({24, 8});
+    for (const auto& server : servers) {
+        REQUIRE_RUNNING(*server);
+    }
+    const auto withoutStderr = [](const XvfbServer& server, const QString& program) {
+        QProcessEnvironment environment = server.ClientEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.insert("NERQ_DRIVER_HAND_OVER", "key");
+        return ChildStart{environment, "/bin/sh", {"-c", "exec \"$0\" 2>&-", program}};
+    };
+    const std::vector<ChildRun> runs = RunChildrenIn(
+        {withoutStderr(*servers[0], NERQ_DRIVEN), withoutStderr(*servers[1], NERQ_PROGRAM)}, 60000);
+    const ChildRun& started = runs[0];
+    const std::string seen = Joined(started.out);
+    ASSERT_TRUE(started.finished) << "the start hung\n" << seen;
+    EXPECT_EQ(started.exitCode, 0) << seen;
+    EXPECT_EQ(MissingInOrder(started.out, {"loop started: AboutWnd.AboutWnd",
+                                           "handed over: ControlWnd.ControlWnd", "File > Quit",
+                                           "trace RuntimeExit"}),
+              "")
+        << seen;
+    const ChildRun& refused = runs[1];
+    ASSERT_TRUE(refused.finished) << "the refusal hung";
+    EXPECT_FALSE(refused.crashed);
+    EXPECT_EQ(refused.exitCode, kCannotStart);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "framework/platform_failure_reasons.h"
+#include "tests/support/trace_lines.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define NERQ_TEST_SANITIZED 1
@@ -56,14 +57,17 @@ void ReportFromPlugins(const char* text) {
 }
 
 // What Qt and the libraries say as a platform comes up: Qt's messages, with
-// and without a category, and a write of a library straight to descriptor 2.
+// and without a category, debug output that the user asked for, and a write
+// of a library straight to descriptor 2.
 void Talk() {
     qWarning("an ordinary warning");
     ReportFromPlugins("Some other report of the plugins");
+    qDebug("debug output asked for");
     WriteTo(STDERR_FILENO, "written straight to standard error\n");
 }
+const std::string kDebugTalk = "debug output asked for\n";
 const std::string kQtTalk =
-    "an ordinary warning\nqt.qpa.plugin: Some other report of the plugins\n";
+    "an ordinary warning\nqt.qpa.plugin: Some other report of the plugins\n" + kDebugTalk;
 const std::string kRawTalk = "written straight to standard error\n";
 
 // Qt's Wayland plugin where no compositor can be looked for, as libwayland
@@ -158,15 +162,20 @@ class StderrThroughAPipe {
     std::_Exit(0);
 }
 
+// What a death adds may follow, but what was held is shown once.
 class ShowsFromTheMark : public testing::MatcherInterface<const std::string&> {
   public:
     ShowsFromTheMark(const std::string& shows, bool followed)
         : expected_(std::string(kMark) + shows), followed_(followed) {}
     bool MatchAndExplain(const std::string& err, testing::MatchResultListener*) const override {
-        return followed_ ? err.find(expected_) != std::string::npos : err.ends_with(expected_);
+        if (!followed_) {
+            return err.ends_with(expected_);
+        }
+        return err.find(expected_) != std::string::npos && Occurrences(err, kQtTalk) == 1 &&
+               Occurrences(err, kRawTalk) == 1;
     }
     void DescribeTo(std::ostream* os) const override {
-        *os << (followed_ ? "contains\n" : "ends with\n") << expected_;
+        *os << (followed_ ? "contains once\n" : "ends with\n") << expected_;
     }
 
   private:
@@ -199,7 +208,9 @@ TEST(PlatformFailureWatchDeathTest, ShowsWhatWasSaidInItsOrderExceptWhatTheOutco
          "past the watch\n" + kQtTalk + kRawTalk + "after\n"},
         {"came up, standard error a pipe", Talk, endsNormally, code(0),
          "past the watch\n" + kQtTalk + kRawTalk + "after\n", false, false, true},
-        {"refused", Talk, refuses, code(0), "past the watch\nafter\n"},
+        // The refusal stands for the platform's warnings, not for what the
+        // user asked for or what other libraries wrote.
+        {"refused", Talk, refuses, code(0), "past the watch\n" + kDebugTalk + kRawTalk + "after\n"},
         {"a fatal report that it cannot word", Talk, failsUnworded, code(3),
          "past the watch\n" + kQtTalk + kRawTalk + unworded},
         {"a Wayland display that cannot be reached", TalkLikeWaylandWithoutARuntimeDir, FailLikeQt,
@@ -227,7 +238,7 @@ TEST(PlatformFailureWatchDeathTest, ShowsWhatWasSaidInItsOrderExceptWhatTheOutco
         {"came up without a free descriptor", Talk, endsNormally, code(0),
          kRawTalk + "past the watch\n" + kQtTalk + "after\n", false, true},
         {"refused without a free descriptor", Talk, refuses, code(0),
-         kRawTalk + "past the watch\nafter\n", false, true},
+         kRawTalk + "past the watch\n" + kDebugTalk + "after\n", false, true},
         {"an unworded fatal report without a free descriptor", Talk, failsUnworded, code(3),
          kRawTalk + "past the watch\n" + kQtTalk + unworded, false, true},
         {"a Wayland display that cannot be reached, without a free descriptor",
@@ -303,6 +314,32 @@ TEST(PlatformFailureWatch, HandsOnEveryMessageOfOtherThreadsOnceWhileWatchesCome
                               << lost.front();
     EXPECT_TRUE(twice.empty()) << twice.size() << " twice, the first " << twice.front();
     EXPECT_EQ(counted.size(), static_cast<std::size_t>(sent.load()));
+}
+
+// The handler from before may wait for a thread that logs: the watch holds
+// no lock while it calls that handler. A hang ends the child by its alarm.
+void JoinAThreadThatLogs(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text == "join a thread that logs") {
+        std::thread([] { qWarning("from the joined thread"); }).join();
+    }
+    qt_message_output(type, context, text + " (handled)");
+}
+
+[[noreturn]] void LogThroughAHandlerThatJoins() {
+    alarm(60);
+    qInstallMessageHandler(&JoinAThreadThatLogs);
+    {
+        const fw::PlatformFailureWatch watch("prog");
+        qWarning("join a thread that logs");
+    }
+    std::_Exit(0);
+}
+
+TEST(PlatformFailureWatchDeathTest, CallsTheHandlerFromBeforeWithoutALock) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(LogThroughAHandlerThatJoins(), testing::ExitedWithCode(0),
+                "from the joined thread \\(handled\\)\n"
+                "join a thread that logs \\(handled\\)\n");
 }
 
 // Sets the variables that libwayland looks at, and puts them back.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Checks over a list of reported lines (the runtime's trace, or what a child
@@ -16,6 +17,16 @@ inline std::size_t CountStartingWith(const std::vector<std::string>& lines,
                                      const std::string& prefix) {
     return static_cast<std::size_t>(std::count_if(
         lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
+}
+
+// How many times `part` stands in `text`, not overlapping.
+inline std::size_t Occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size())) {
+        ++count;
+    }
+    return count;
 }
 
 // Empty when every one of `expected` stands in `lines` after the one before

@@ -1,27 +1,15 @@
 #include "framework/window_widget.h"
 
-#include <dlfcn.h>
-
 #include <QCloseEvent>
-#include <QColor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <cstdint>
-#include <cstdlib>
-#include <type_traits>
-
-// Where Qt has its X platform, and the X library's header is there.
-#if defined(QT_FEATURE_xcb) && QT_FEATURE_xcb == 1 && __has_include(<xcb/xcb.h>)
-#include <xcb/xcb.h>
-#define NERQ_HAS_XCB 1
-#endif
 
 #include "framework/guard.h"
 #include "framework/key_text.h"
 #include "framework/window.h"
+#include "framework/x_window_background.h"
 
 namespace fw {
 namespace {
@@ -61,84 +49,6 @@ class ContentWidget : public QWidget {
     QSize size_{300, 300};
 };
 
-#ifdef NERQ_HAS_XCB
-// The calls into libxcb that giving an X window its background takes. Qt's
-// X platform has loaded the library, through which it talks to the server;
-// it is found there rather than linked, so that nothing but X needs it.
-struct XcbCalls {
-    decltype(&xcb_get_window_attributes) getAttributes = nullptr;
-    decltype(&xcb_get_window_attributes_reply) getAttributesReply = nullptr;
-    decltype(&xcb_alloc_color) allocColor = nullptr;
-    decltype(&xcb_alloc_color_reply) allocColorReply = nullptr;
-    decltype(&xcb_change_window_attributes) changeAttributes = nullptr;
-    decltype(&xcb_flush) flush = nullptr;
-
-    bool Found() const {
-        return getAttributes && getAttributesReply && allocColor && allocColorReply &&
-               changeAttributes && flush;
-    }
-};
-
-const XcbCalls& Xcb() {
-    static const XcbCalls calls = [] {
-        XcbCalls found;
-        void* const library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-        if (!library) {
-            return found;
-        }
-        const auto look = [library](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-        };
-        look(found.getAttributes, "xcb_get_window_attributes");
-        look(found.getAttributesReply, "xcb_get_window_attributes_reply");
-        look(found.allocColor, "xcb_alloc_color");
-        look(found.allocColorReply, "xcb_alloc_color_reply");
-        look(found.changeAttributes, "xcb_change_window_attributes");
-        look(found.flush, "xcb_flush");
-        // The library stays loaded with Qt's platform; the handle is not
-        // needed any more.
-        dlclose(library);
-        return found;
-    }();
-    return calls;
-}
-
-// The X server fills with its background whatever part of a window comes
-// into view, before the client paints it. Qt gives its windows none, so what
-// it does not paint keeps what was on the screen there.
-void SetXBackground(WId window, const QColor& color) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    const XcbCalls& xcb = Xcb();
-    if (!x11 || !x11->connection() || !xcb.Found()) {
-        return;
-    }
-    xcb_connection_t* const connection = x11->connection();
-    const auto id = static_cast<xcb_window_t>(window);
-    // The pixel of the colour in the window's own colour map, whatever the
-    // display's depth.
-    xcb_get_window_attributes_reply_t* const attributes =
-        xcb.getAttributesReply(connection, xcb.getAttributes(connection, id), nullptr);
-    if (!attributes) {
-        return;
-    }
-    const xcb_colormap_t colormap = attributes->colormap;
-    std::free(attributes);
-    const auto channel = [](int value) { return static_cast<std::uint16_t>(value * 257); };
-    xcb_alloc_color_reply_t* const allocated =
-        xcb.allocColorReply(connection,
-                            xcb.allocColor(connection, colormap, channel(color.red()),
-                                           channel(color.green()), channel(color.blue())),
-                            nullptr);
-    if (!allocated) {
-        return;
-    }
-    const std::uint32_t pixel = allocated->pixel;
-    std::free(allocated);
-    xcb.changeAttributes(connection, id, XCB_CW_BACK_PIXEL, &pixel);
-    xcb.flush(connection);
-}
-#endif
-
 }  // namespace
 
 WindowWidget::WindowWidget(Window& owner)
@@ -172,14 +82,8 @@ void WindowWidget::SetContentSize(QSize size, bool fixed, QSize minimum, QSize m
 // it, so on X the server paints it, and any part Qt has not painted yet,
 // with the content's background.
 void WindowWidget::ApplyWindowSystemBackground() {
-#ifdef NERQ_HAS_XCB
-    const WId window = internalWinId();
-    if (!window || QGuiApplication::platformName() != "xcb") {
-        return;
-    }
     const QWidget* painted = content_->autoFillBackground() ? content_ : this;
-    SetXBackground(window, painted->palette().color(painted->backgroundRole()));
-#endif
+    SetXWindowBackground(internalWinId(), painted->palette().color(painted->backgroundRole()));
 }
 
 void WindowWidget::Detach() {

@@ -5,6 +5,7 @@
 program_packages=(
     cmake make g++ pkg-config
     qt6-base-dev libgl1-mesa-dev    # Qt 6 Widgets
+    libxcb1-dev                     # the X library, beside Qt's X platform
     fonts-dejavu-core               # an interface font, also for the offscreen platform
 )
 

@@ -6,7 +6,6 @@
 // black at start or the window behind it. Only a real X server shows what
 // Qt leaves unpainted; the test runs itself on one, scaled, in a child.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 #include <QColor>
@@ -73,21 +72,13 @@ void RerunOnScaledXvfb(const std::string& test) {
 // device pixels, through the window's own connection to the server.
 bool ResizeAsTheWindowManager(const QWidget& top, std::uint32_t width, std::uint32_t height) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    void* const library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-    if (!x11 || !library) {
-        return false;
-    }
-    const auto configure =
-        reinterpret_cast<decltype(&xcb_configure_window)>(dlsym(library, "xcb_configure_window"));
-    const auto flush = reinterpret_cast<decltype(&xcb_flush)>(dlsym(library, "xcb_flush"));
-    dlclose(library);
-    if (!configure || !flush) {
+    if (!x11) {
         return false;
     }
     const std::uint32_t size[] = {width, height};
-    configure(x11->connection(), static_cast<xcb_window_t>(top.winId()),
-              XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
-    flush(x11->connection());
+    xcb_configure_window(x11->connection(), static_cast<xcb_window_t>(top.winId()),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_flush(x11->connection());
     return true;
 }
 

@@ -48,8 +48,8 @@ class Application : public Object, public MacOSDistributedNotifications::iNotify
     static void SetSupportsHiDPI(bool value);
     static bool SupportsHiDPI();
 
-    // Does nothing: only macOS posts distributed notifications, and none
-    // reaches a program on Linux.
+    // Does nothing: no notification of the kind reaches a program on this
+    // platform.
     void MacOSNotificationReceived(const std::string& name) override;
 
   private:

@@ -5,8 +5,7 @@
 namespace fw::MacOSDistributedNotifications {
 
 // Something told of a notification that another program posts to the whole
-// desktop (macOS's distributed notification centre), by the notification's
-// name.
+// desktop, by the notification's name.
 class iNotify {
   public:
     virtual ~iNotify() = default;

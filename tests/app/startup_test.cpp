@@ -300,7 +300,7 @@ TEST(Startup, TheApplicationTakesDistributedNotificationsAndIsLeftAsItWas) {
     const auto before = state();
     std::vector<std::string> trace;
     fw::SetRuntimeTrace([&](const std::string& line) { trace.push_back(line); });
-    notify->MacOSNotificationReceived("com.apple.screenIsLocked");
+    notify->MacOSNotificationReceived("the screen was locked");
     notify->MacOSNotificationReceived("");
     QTest::qWait(0);
     fw::SetRuntimeTrace({});

@@ -32,21 +32,11 @@
 #include <vector>
 
 #include "framework/platform_failure_reasons.h"
+#include "tests/support/process_end.h"
+#include "tests/support/stderr_read.h"
 #include "tests/support/trace_lines.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define NERQ_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NERQ_TEST_SANITIZED 1
-#endif
-#endif
-
 namespace {
-
-void WriteTo(int fd, std::string_view text) {
-    [[maybe_unused]] const ssize_t written = write(fd, text.data(), text.size());
-}
 
 // Written just before the watch begins: what the test program printed as it
 // came up itself comes before it.
@@ -116,35 +106,14 @@ struct Outcome {
     bool stderrAPipe = false;  // as under ctest and CI
 };
 
-// Standard error is a pipe to the end of the watch, and what came through
-// it is passed on after.
-class StderrThroughAPipe {
-  public:
-    StderrThroughAPipe() {
-        EXPECT_EQ(pipe(ends_), 0);
-        original_ = dup(STDERR_FILENO);
-        dup2(ends_[1], STDERR_FILENO);
-        close(ends_[1]);
-    }
-    ~StderrThroughAPipe() {
-        dup2(original_, STDERR_FILENO);
-        char buffer[4096];
-        for (ssize_t got; (got = read(ends_[0], buffer, sizeof buffer)) > 0;) {
-            WriteTo(STDERR_FILENO, std::string_view(buffer, static_cast<std::size_t>(got)));
-        }
-    }
-
-  private:
-    int ends_[2] = {-1, -1};
-    int original_ = -1;
-};
-
 [[noreturn]] void RunThrough(const Outcome& outcome) {
     WriteTo(STDERR_FILENO, kMark);
     {
-        std::optional<StderrThroughAPipe> pipe;
+        // Standard error is a pipe to the end of the watch, and what came
+        // through it is passed on after.
+        std::optional<StderrRead> pipe;
         if (outcome.stderrAPipe) {
-            pipe.emplace();
+            pipe.emplace().Read();
         }
         const int real = dup(STDERR_FILENO);
         if (outcome.withoutDescriptors) {
@@ -158,6 +127,9 @@ class StderrThroughAPipe {
         }
         WriteTo(STDERR_FILENO, "after\n");
         close(real);
+        if (pipe) {
+            WriteTo(STDERR_FILENO, pipe->End());
+        }
     }
     std::_Exit(0);
 }
@@ -182,10 +154,6 @@ class ShowsFromTheMark : public testing::MatcherInterface<const std::string&> {
     std::string expected_;
     bool followed_;
 };
-
-bool KilledBy(int status, int signal) {
-    return WIFSIGNALED(status) && WTERMSIG(status) == signal;
-}
 
 // Every way in which the watch's time can end, in a process of its own.
 TEST(PlatformFailureWatchDeathTest, ShowsWhatWasSaidInItsOrderExceptWhatTheOutcomeSaysItself) {

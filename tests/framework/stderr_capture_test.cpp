@@ -31,34 +31,14 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/process_end.h"
+#include "tests/support/stderr_read.h"
 #include "tests/support/trace_lines.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define NERQ_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NERQ_TEST_SANITIZED 1
-#endif
-#endif
 
 namespace {
 
-void WriteTo(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = write(fd, text.data(), text.size());
-        if (written <= 0) {
-            return;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
 constexpr std::string_view kMark = "-- the capture begins --\n";
 constexpr std::string_view kHeld = "written while the capture lived\n";
-
-bool KilledBy(int status, int signal) {
-    return WIFSIGNALED(status) && WTERMSIG(status) == signal;
-}
 
 // Under the sanitizers a crash ends the way their report ends it.
 std::function<bool(int)> CrashedBy(int signal) {
@@ -239,14 +219,7 @@ class PipeFromAChild {
     // In the child.
     void BecomeStderr() const { dup2(data_[1], STDERR_FILENO); }
     // Until a copy into the pipe waits for its reader.
-    void AwaitFull() const {
-        const int capacity = fcntl(data_[0], F_GETPIPE_SZ);
-        int buffered = 0;
-        for (int tries = 0; tries < 10000 && buffered < capacity; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            ioctl(data_[0], FIONREAD, &buffered);
-        }
-    }
+    void AwaitFull() const { AwaitFullPipe(data_[0]); }
     void Go() const { WriteTo(go_[1], "g"); }
 
     // In this test, once the child has ended.
@@ -328,50 +301,6 @@ TEST(StderrCaptureDeathTest, TwoThreadsDyingAtOnceShowEverythingOnce) {
     EXPECT_EXIT(twoThreadsDie(), CrashedBy(SIGSEGV), "");
     ExpectBlockOnce(pipe.Collected());
 }
-
-// Standard error a pipe that a thread of this process reads to its end.
-class StderrRead {
-  public:
-    StderrRead() {
-        EXPECT_EQ(pipe(ends_), 0);
-        real_ = dup(STDERR_FILENO);
-        dup2(ends_[1], STDERR_FILENO);
-        close(ends_[1]);
-    }
-    void AwaitFull() const {
-        const int capacity = fcntl(ends_[0], F_GETPIPE_SZ);
-        int buffered = 0;
-        for (int tries = 0; tries < 10000 && buffered < capacity; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            ioctl(ends_[0], FIONREAD, &buffered);
-        }
-    }
-    void Read() {
-        reader_ = std::thread([this] {
-            char buffer[65536];
-            for (ssize_t got; (got = read(ends_[0], buffer, sizeof buffer)) > 0;) {
-                read_.append(buffer, static_cast<std::size_t>(got));
-            }
-        });
-    }
-    // Puts standard error back and gives all that came through.
-    std::string End() {
-        dup2(real_, STDERR_FILENO);
-        close(real_);
-        if (!reader_.joinable()) {
-            Read();
-        }
-        reader_.join();
-        close(ends_[0]);
-        return read_;
-    }
-
-  private:
-    int ends_[2] = {-1, -1};
-    int real_ = -1;
-    std::thread reader_;
-    std::string read_;
-};
 
 // A line that another thread writes once the hand-back has begun comes
 // after all that was held, however long the hand-back takes: here it waits

@@ -292,8 +292,11 @@ void StderrCapture::HandBack(std::string_view shown, std::size_t replaced) {
     const SignalsBlocked blocked;
     // Where a dying thread has shown it all already and let the process go
     // on (a handler of the program's own that returned), only the closing
-    // is left.
-    if (Take(kHandingBack)) {
+    // is left. A child forked meanwhile has standard error put back, and
+    // shows nothing of its parent's.
+    if (getpid() != owner.load()) {
+        dup2(realStderr, STDERR_FILENO);
+    } else if (Take(kHandingBack)) {
         Emit(shown.data(), shown.size(), replaced);
     }
     SetSanitizerDeathCallbacks(nullptr);

@@ -161,6 +161,16 @@ TEST(StderrCaptureDeathTest, ShowsWhatWasHeldOnceAndThenDiesAsItWouldHaveDied) {
                           waitpid(child, &status, 0);
                       },
                       testing::ExitedWithCode(0)});
+    // The child goes on to hand back its copy of the capture.
+    deaths.push_back({"a child forked meanwhile goes on",
+                      [] {
+                          if (fork() == 0) {
+                              return;
+                          }
+                          int status = 0;
+                          wait(&status);
+                      },
+                      testing::ExitedWithCode(0)});
     for (const Death& death : deaths) {
         SCOPED_TRACE(death.what);
         if (death.unread) {

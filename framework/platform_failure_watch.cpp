@@ -110,7 +110,7 @@ void PlatformFailureWatch::Take(Lock& lock, QtMsgType type, const QMessageLogCon
     const QtMessageHandler to = previous_;
     if (discarded_) {
         lock.unlock();
-        if (to && !RefusalExplains({type, said.category.value_or(""), text})) {
+        if (to && !RefusalExplains(ReportOf(said))) {
             to(type, context, text);
         }
         return;
@@ -203,10 +203,14 @@ std::vector<PlatformFailureWatch::Said> PlatformFailureWatch::HandBack(
     return unexplained;
 }
 
+QtReport PlatformFailureWatch::ReportOf(const Said& message) {
+    return {message.type, message.category.value_or(""), message.text};
+}
+
 std::vector<QtReport> PlatformFailureWatch::Reports() const {
     std::vector<QtReport> reports;
     for (const Said& message : said_) {
-        reports.push_back({message.type, message.category.value_or(""), message.text});
+        reports.push_back(ReportOf(message));
     }
     return reports;
 }

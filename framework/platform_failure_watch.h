@@ -75,6 +75,7 @@ class PlatformFailureWatch {
     // Hands back what was held, less what `failure` explains; where nothing
     // could be held, gives the messages that are still to be handed on.
     std::vector<Said> HandBack(const PlatformFailure& failure);
+    static QtReport ReportOf(const Said& message);
     std::vector<QtReport> Reports() const;
     static void HandOn(QtMessageHandler to, const Said& message);
     void HandOn(const Said& message) const { HandOn(previous_, message); }

@@ -5,7 +5,6 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -92,12 +91,13 @@ off_t WholeWritesEnd() {
     return lseek(memory, 0, SEEK_CUR);
 }
 
-// Copies what the in-memory file holds from `offset` to `end` to `to`.
-void CopyHeld(off_t offset, off_t end, int to, bool& failed) {
+// Hands what the in-memory file holds from `offset` to `end` to `use`, a
+// piece at a time.
+template <typename Use>
+void ReadHeld(off_t offset, off_t end, Use&& use) {
     char buffer[4096];
     while (offset < end) {
-        const std::size_t wanted = static_cast<std::size_t>(
-            end - offset < static_cast<off_t>(sizeof buffer) ? end - offset : sizeof buffer);
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(end - offset, sizeof buffer));
         const ssize_t got = pread(memory, buffer, wanted, offset);
         if (got < 0 && errno == EINTR) {
             continue;
@@ -105,9 +105,15 @@ void CopyHeld(off_t offset, off_t end, int to, bool& failed) {
         if (got <= 0) {
             return;
         }
-        failed = !WriteAll(to, buffer, static_cast<std::size_t>(got)) || failed;
+        use(buffer, static_cast<std::size_t>(got));
         offset += got;
     }
+}
+
+void CopyHeld(off_t offset, off_t end, int to, bool& failed) {
+    ReadHeld(offset, end, [&](const char* piece, std::size_t size) {
+        failed = !WriteAll(to, piece, size) || failed;
+    });
 }
 
 // Opened once more by its path, the file's writes hold its position while
@@ -170,9 +176,9 @@ bool Take(int how) {
 // Writes `shown`, then what was taken past `replaced`, to the real standard
 // error, and puts it back as descriptor 2; then what reached the in-memory
 // file as that happened. A write that another thread begins after that
-// comes after it all. The caller has taken the capture.
+// comes after it all. The caller has taken the capture and blocked every
+// signal.
 void Emit(const char* shown, std::size_t shownSize, std::size_t replaced) {
-    SignalsBlocked blocked;
     const bool sigpipeWasPending = SigpipePending();
     bool failed = !WriteAll(realStderr, shown, shownSize);
     // Until little is left: what reaches the in-memory file after the switch
@@ -207,6 +213,9 @@ void CopyOutForDeath() {
         return;
     }
     const int savedErrno = errno;
+    // A signal handler has them blocked already; exit() and a sanitizer's
+    // report do not.
+    const SignalsBlocked blocked;
     if (Take(kCopyingOut)) {
         Emit(nullptr, 0, 0);
         busyThread = pthread_t{};
@@ -257,30 +266,16 @@ StderrCapture::~StderrCapture() {
 
 std::string StderrCapture::Held() const {
     std::string bytes;
-    if (!active_) {
-        return bytes;
+    if (active_) {
+        ReadHeld(0, WholeWritesEnd(),
+                 [&](const char* piece, std::size_t size) { bytes.append(piece, size); });
     }
-    const off_t end = WholeWritesEnd();
-    char buffer[4096];
-    while (static_cast<off_t>(bytes.size()) < end) {
-        const ssize_t got = pread(memory, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(end)));
     return bytes;
 }
 
 std::size_t StderrCapture::Taken() {
-    struct stat status {};
-    return state.load() == kCapturing && fstat(memory, &status) == 0
-               ? static_cast<std::size_t>(status.st_size)
-               : 0;
+    const off_t end = state.load() == kCapturing ? WholeWritesEnd() : 0;
+    return end > 0 ? static_cast<std::size_t>(end) : 0;
 }
 
 void StderrCapture::HandBack(std::string_view shown, std::size_t replaced) {
